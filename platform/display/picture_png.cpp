@@ -1,5 +1,6 @@
 // WritePicturePng: the picture at its own size as an RGB PNG.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,13 +55,15 @@ bool WritePicturePng(const std::string& path, const uint8_t* pixels,
   }
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  struct stat st;
+  bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   bool written = WriteAll(fd, png.data(), png.size());
   int saved_errno = errno;
   if (close(fd) != 0 && written) {
     written = false;
     saved_errno = errno;
   }
-  if (!written) {
+  if (!written && regular) {
     unlink(path.c_str());  // a truncated picture is worse than none
     errno = saved_errno;
   }
