@@ -180,3 +180,63 @@ TEST(WindowWithoutDisplay, FailsWithAReason) {
 
 }  // namespace
 }  // namespace kamvo::platform
+
+namespace kamvo::platform {
+namespace {
+
+// What the window shows, read back from the renderer. The software
+// renderer keeps its picture after presenting, so it can be read exactly.
+std::vector<uint32_t> ShownPixels(SDL_Window* window, int* w, int* h) {
+  SDL_Renderer* renderer = SDL_GetRenderer(window);
+  SDL_GetRendererOutputSize(renderer, w, h);
+  std::vector<uint32_t> shown(size_t(*w) * size_t(*h));
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), *w * 4);
+  return shown;
+}
+
+TEST(SdlWindowPicture, ShowsEveryPixelAsASharpSquareInsideBlackBars) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  DisplaySettings settings;
+  settings.scale = 2;
+  settings.mute = true;
+  settings.title = "kamvo";
+  std::string error;
+  ASSERT_TRUE(OpenDisplay(settings, &error)) << error;
+  unsetenv("SDL_RENDER_DRIVER");
+  SDL_Window* window = TheWindow();
+  const auto pixels = test::PatternPicture();
+  const auto palette = test::DistinctPalette();
+
+  struct Case {
+    int window_w, window_h, scale, left, top;
+  } const cases[] = {{1280, 800, 2, 0, 0}, {1500, 1000, 2, 110, 100}, {1920, 1200, 3, 0, 0}};
+  uint64_t generation = 1;
+  for (const Case& c : cases) {
+    SDL_SetWindowSize(window, c.window_w, c.window_h);
+    for (int i = 0; i < 50; ++i) {  // until the X server has resized it
+      WaitForDisplayEvents(10);
+      int w, h;
+      SDL_GetRendererOutputSize(SDL_GetRenderer(window), &w, &h);
+      if (w == c.window_w && h == c.window_h) break;
+    }
+    PresentPicture(kOwner, pixels.data(), palette.data(), generation++);
+    int w, h;
+    const auto shown = ShownPixels(window, &w, &h);
+    ASSERT_EQ(w, c.window_w);
+    ASSERT_EQ(h, c.window_h);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int px = (x - c.left) / c.scale, py = (y - c.top) / c.scale;
+        bool inside = x >= c.left && y >= c.top && px < kPictureWidth && py < kPictureHeight;
+        uint32_t want = inside ? palette[pixels[size_t(py) * kPictureWidth + px]] : 0;
+        wrong += (shown[size_t(y) * w + x] & 0xFFFFFF) != want;
+      }
+    EXPECT_EQ(wrong, 0) << c.window_w << "x" << c.window_h;
+  }
+  CloseDisplay();
+}
+
+}  // namespace
+}  // namespace kamvo::platform
