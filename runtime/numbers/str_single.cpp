@@ -1,4 +1,5 @@
 // STR$ of a single-precision value; the rules are in number_text.h.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -17,8 +18,8 @@ std::string str_single(float v) {
   if (std::isinf(v)) return text + "INF";
   if (v == 0) return text + "0";
 
-  // to_chars rounds the exact binary value, ties to even, in neither the
-  // locale nor the processor's rounding mode: "d.dddddde+xx".
+  // to_chars rounds the exact binary value, ties to even, whatever the
+  // locale and the processor's rounding mode: "d.dddddde+xx".
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v),
                            std::chars_format::scientific, kDigits - 1);
@@ -27,10 +28,10 @@ std::string str_single(float v) {
   digits += sci[0];
   digits.append(sci.substr(2, kDigits - 1));
   while (digits.back() == '0') digits.pop_back();
+  const size_t e = sci.find('e');
   int exponent = 0;
-  std::from_chars(sci.data() + sci.find('e') + 2, sci.data() + sci.size(),
-                  exponent);
-  if (sci[sci.find('e') + 1] == '-') exponent = -exponent;
+  std::from_chars(sci.data() + e + 2, sci.data() + sci.size(), exponent);
+  if (sci[e + 1] == '-') exponent = -exponent;
 
   const int n = static_cast<int>(digits.size());
   const int before_point = exponent + 1;  // may be 0 or negative
