@@ -1,0 +1,89 @@
+// The message box.
+//
+// | Function    | Status                                                   |
+// |-------------|----------------------------------------------------------|
+// | MessageBoxA | partly: there is no dialog toolkit. The box is written   |
+// |             | to standard error as one line "caption: text" (the      |
+// |             | caption left out when empty), converted from Shift-JIS   |
+// |             | to UTF-8, a final CR LF written as LF. It returns at     |
+// |             | once with the first button's result (IDOK, IDYES).      |
+//
+// The fault report calls MessageBoxA from a signal handler, so the
+// converter is opened beforehand (PrepareMessageBox) and the output is
+// built in static buffers with write(2): no allocation on this path.
+#include <iconv.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform_state.h"
+#include "win/system.h"
+#include "win/text.h"
+
+namespace kamvo::platform::internal {
+namespace {
+
+iconv_t converter = reinterpret_cast<iconv_t>(-1);
+
+char line[8192];
+
+// Appends text converted to UTF-8; bytes the converter cannot read are
+// shown as '?'.
+size_t AppendConverted(size_t used, const char* text, size_t length) {
+  char* in = const_cast<char*>(text);
+  size_t inLeft = length;
+  char* out = line + used;
+  size_t outLeft = sizeof line - used - 2;
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    size_t n = inLeft < outLeft ? inLeft : outLeft;
+    std::memcpy(out, in, n);
+    return used + n;
+  }
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  while (inLeft > 0 && outLeft > 0) {
+    if (iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
+      break;
+    if (errno == E2BIG) break;
+    ++in;  // invalid or cut-off sequence
+    --inLeft;
+    *out++ = '?';
+    --outLeft;
+  }
+  return static_cast<size_t>(out - line);
+}
+
+}  // namespace
+
+void PrepareMessageBox() {
+  if (converter == reinterpret_cast<iconv_t>(-1))
+    converter = iconv_open("UTF-8", "CP932");
+}
+
+}  // namespace kamvo::platform::internal
+
+using namespace kamvo::platform::internal;
+
+// Shows a message to the user (on standard error); IDOK, or IDYES for a
+// yes/no box.
+extern "C" int WINAPI MessageBoxA(HWND, LPCSTR text, LPCSTR caption,
+                                  UINT type) {
+  PrepareMessageBox();
+  size_t used = 0;
+  if (caption && *caption) {
+    used = AppendConverted(used, caption, static_cast<size_t>(lstrlenA(caption)));
+    line[used++] = ':';
+    line[used++] = ' ';
+  }
+  size_t textLength = text ? static_cast<size_t>(lstrlenA(text)) : 0;
+  if (textLength >= 2 && text[textLength - 2] == '\r' && text[textLength - 1] == '\n')
+    textLength -= 2;
+  used = AppendConverted(used, text ? text : "", textLength);
+  line[used++] = '\n';
+  for (size_t done = 0; done < used;) {
+    ssize_t n = write(STDERR_FILENO, line + done, used - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return (type & 0xF) == MB_YESNO ? IDYES : IDOK;
+}
