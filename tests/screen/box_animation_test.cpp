@@ -114,9 +114,10 @@ TEST_P(BoxAnimation, LeavesTheBoxIntactAndTheResultBelowIt) {
   // the prompt pixels under it; the drill repairs only box rows.
   for (int y = 0; y < kBoxTop; ++y)
     for (int x = 0; x < 640; ++x)
-      if (y < 40 || y >= 48)
+      if (y < 40 || y >= 48) {
         ASSERT_EQ(test::pixel(drill.s, x, y), test::pixel(fresh.s, x, y))
             << "above the box (" << x << "," << y << ")";
+      }
   for (int y = 0; y < 400; ++y)  // left and right of the box nothing ever changes
     for (int x : {0, 79, 544, 639})
       ASSERT_EQ(test::pixel(drill.s, x, y), before[y * 640 + x]) << "(" << x << "," << y << ")";
