@@ -146,6 +146,21 @@ TEST_F(SdlWindow, MutedBeepIsCountedWithoutOpeningSound) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
+TEST(SdlWindowSound, BeepOpensTheSoundDeviceOnlyWhenNotMuted) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // a sound device every machine has
+  DisplaySettings settings;
+  settings.scale = 1;
+  settings.title = "kamvo";
+  std::string error;
+  ASSERT_TRUE(OpenDisplay(settings, &error)) << error;
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "not before the first beep";
+  PlayBeep();
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  CloseDisplay();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
 TEST_F(SdlWindow, ClosingLeavesSdlStopped) {
   CloseDisplay();
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
