@@ -2,14 +2,41 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+
+#include "basic/basdata.h"
 
 namespace kamvo::runtime {
 
 CallObserver g_call_observer = nullptr;
 
-static CallRecorder* s_active_recorder = nullptr;
+namespace {
+CallRecorder* s_active_recorder = nullptr;
+// A statement check just seen while an unwanted line ran: it may be the
+// first call of a wanted line's prologue.
+bool s_check_pending = false;
+}  // namespace
 
 void RecordCall(const char* name, const char* format, ...) {
+  CallRecorder* r = s_active_recorder;
+  if (r != nullptr) {
+    uint32_t line = $Pvbasdata.wCurLine;
+    bool announces = std::strcmp(name, "$PbSetCurLineDbg") == 0;
+    if (announces) {
+      va_list ap;
+      va_start(ap, format);
+      line = va_arg(ap, uint32_t);
+      va_end(ap);
+    }
+    if (!r->Wants(line)) {
+      s_check_pending = std::strcmp(name, "$PbCheckTrapMsg") == 0;
+      // Every announcement is kept, so a wanted line's calls end visibly.
+      if (!announces) return;
+    }
+    if (announces && s_check_pending && r->Wants(line))
+      g_call_observer("$PbCheckTrapMsg()");
+    s_check_pending = false;
+  }
   char args[256];
   va_list ap;
   va_start(ap, format);
@@ -18,8 +45,11 @@ void RecordCall(const char* name, const char* format, ...) {
   g_call_observer(std::string(name) + "(" + args + ")");
 }
 
-CallRecorder::CallRecorder() {
+CallRecorder::CallRecorder() : CallRecorder(std::set<uint32_t>{}) {}
+
+CallRecorder::CallRecorder(std::set<uint32_t> lines) : lines_(std::move(lines)) {
   s_active_recorder = this;
+  s_check_pending = false;
   g_call_observer = &CallRecorder::Observe;
 }
 
@@ -29,7 +59,7 @@ CallRecorder::~CallRecorder() {
 }
 
 void CallRecorder::Observe(const std::string& call) {
-  if (s_active_recorder) s_active_recorder->calls_.push_back(call);
+  if (s_active_recorder) s_active_recorder->Keep(call);
 }
 
 }  // namespace kamvo::runtime
