@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libstb-dev
   xfonts-shinonome unifont
-  xvfb xauth
+  xvfb xauth x11-utils libxtst-dev
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include "runtime/errors.h"
 #include "runtime/session.h"
 #include "runtime/string_space.h"
+#include "program_icon.h"
 #include "win/display.h"
 #include "win/windows.h"
 
@@ -155,6 +156,7 @@ BOOL $PbInitInst(HINSTANCE instance, int showCommand, void* status) {
   display.mute = s.options.mute;
   display.title = $Pvbasdata.szAppName;
   std::string error;
+  kamvo::platform::SetWindowIconSource(kamvo::platform::ProgramIconPixels);
   if (!kamvo::platform::OpenDisplay(display, &error))
     ExitForUsage("cannot open the display: " + error);
   s.display_open = display.video == kamvo::platform::Video::kWindow;

@@ -69,7 +69,7 @@ void $PsINPUT(const BasInputList* list) {
   const int row = screen.row();
   LineEditor editor;
   size_t shown = 0;
-  
+  screen.show_cursor(true);
   PresentIfChanged();
   while (true) {
     WaitForKey();
@@ -77,7 +77,7 @@ void $PsINPUT(const BasInputList* list) {
     ShowField(screen, column, row, editor, &shown);
     PresentIfChanged();
   }
-  
+  screen.show_cursor(false);
   screen.locate(column + static_cast<int>(shown), row);
   screen.new_line();
   PushCopy(editor.text());

@@ -113,8 +113,14 @@ void PresentIfChanged() {
   uint64_t g = s.screen.generation();
   if (g == s.presented_generation || !s.display_open) return;
   s.presented_generation = g;
-  kamvo::platform::PresentPicture(s.main_window, s.screen.pixels(),
-                                  s.screen.palette(), g);
+  const uint8_t* pixels = s.screen.pixels();
+  if (s.screen.cursor_visible()) {
+    static uint8_t composed[kamvo::screen::Screen::kWidth *
+                            kamvo::screen::Screen::kHeight];
+    kamvo::screen::compose(s.screen, composed);
+    pixels = composed;
+  }
+  kamvo::platform::PresentPicture(s.main_window, pixels, s.screen.palette(), g);
 }
 
 void ServiceStatementChecks() {

@@ -1,4 +1,6 @@
 // The 16 colours and the picture as front ends show it.
+#include <algorithm>
+
 #include "screen/screen.h"
 
 namespace kamvo::screen {
@@ -18,16 +20,22 @@ constexpr int kCursorRows = 2;
 
 const uint32_t* Screen::palette() const { return kPalette; }
 
-void to_argb(const Screen& screen, uint32_t* out) {
+void compose(const Screen& screen, uint8_t* out) {
   const uint8_t* pixels = screen.pixels();
-  for (int i = 0; i < Screen::kWidth * Screen::kHeight; ++i) out[i] = 0xFF000000 | kPalette[pixels[i]];
+  std::copy(pixels, pixels + Screen::kWidth * Screen::kHeight, out);
   if (!screen.cursor_visible() || screen.column() >= Screen::kColumns) return;
-  const uint32_t colour = 0xFF000000 | kPalette[screen.fore()];
+  const uint8_t colour = static_cast<uint8_t>(screen.fore());
   const int left = screen.column() * Screen::kCellWidth;
   for (int y = Screen::kCellHeight - kCursorRows; y < Screen::kCellHeight; ++y) {
-    uint32_t* line = out + (screen.row() * Screen::kCellHeight + y) * Screen::kWidth + left;
-    for (int x = 0; x < Screen::kCellWidth; ++x) line[x] = colour;
+    uint8_t* line = out + (screen.row() * Screen::kCellHeight + y) * Screen::kWidth + left;
+    std::fill(line, line + Screen::kCellWidth, colour);
   }
+}
+
+void to_argb(const Screen& screen, uint32_t* out) {
+  static uint8_t composed[Screen::kWidth * Screen::kHeight];
+  compose(screen, composed);
+  for (int i = 0; i < Screen::kWidth * Screen::kHeight; ++i) out[i] = 0xFF000000 | kPalette[composed[i]];
 }
 
 }  // namespace kamvo::screen

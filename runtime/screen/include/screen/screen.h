@@ -110,6 +110,10 @@ class Screen {
 
 // The picture as 0xFFRRGGBB, 640*400 pixels, with the text cursor drawn
 // when it is shown.
+// The picture as it is shown: pixels() with the text cursor, if visible,
+// drawn in (640*400 palette indices).
+void compose(const Screen& screen, uint8_t* out);
+
 void to_argb(const Screen& screen, uint32_t* out);
 
 }  // namespace kamvo::screen
