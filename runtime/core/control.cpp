@@ -11,6 +11,7 @@ using namespace kamvo::runtime;
 
 namespace kamvo::runtime {
 int32_t g_checks_until_service = kServiceInterval;
+uint32_t g_fault_test_line = 0;
 }
 
 namespace {
@@ -64,6 +65,11 @@ void $PbCheckTrapMsg() {
 void $PbSetCurLineDbg(uint32_t line) {
   KAMVO_RECORD("$PbSetCurLineDbg", "%u", line);
   $Pvbasdata.wCurLine = static_cast<uint16_t>(line);
+  if (__builtin_expect(line == g_fault_test_line, 0)) {
+    // The test aid KAMVO_TEST_FAULT_AT_LINE: a real invalid memory access,
+    // so the fault report is tested the way a user would meet it.
+    *static_cast<volatile int*>(nullptr) = 0;
+  }
   Session& s = CurrentSession();
   if (s.trace != nullptr) {
     if (s.trace_count != 0 && s.trace_line == line) {

@@ -127,6 +127,8 @@ BOOL $PbInitInst(HINSTANCE instance, int showCommand, void* status) {
     std::exit(kExitNormal);
   }
   s.options = parsed.options;
+  if (const char* line = std::getenv("KAMVO_TEST_FAULT_AT_LINE"))
+    g_fault_test_line = static_cast<uint32_t>(std::strtoul(line, nullptr, 10));
   s.pacer = Pacer(s.options.checks_per_second);
 
   // Descriptors and array headers hold 32-bit addresses of texts.

@@ -2,7 +2,10 @@
 // the drill does with each answer.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "run_kamvo.h"
 #include "screen/screen.h"
@@ -161,5 +164,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOption{"--keys=\\q", "unknown escape"},
                       BadOption{"--trace=/nonexistent/dir/t", "cannot write the trace file"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+
+namespace {
+
+TEST(FatalErrorReport, AFaultAtALineIsReportedWithModuleAndLineAndKillsTheProcess) {
+  setenv("KAMVO_TEST_FAULT_AT_LINE", "57", 1);
+  KamvoRun run = RunKamvo("2");
+  unsetenv("KAMVO_TEST_FAULT_AT_LINE");
+  EXPECT_EQ(run.exit_code, 128 + SIGSEGV);
+  EXPECT_NE(run.stderr_text.find("続行不可能なエラーが発生しました kamvo.bas [57行]"),
+            std::string::npos)
+      << run.stderr_text;
+}
 
 }  // namespace

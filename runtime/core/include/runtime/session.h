@@ -40,6 +40,10 @@ struct Session {
 
 Session& CurrentSession();
 
+// Test aid: the line at which the program makes an invalid memory access
+// (environment variable KAMVO_TEST_FAULT_AT_LINE); 0 for none.
+extern uint32_t g_fault_test_line;
+
 // Called by the statement check every kServiceInterval checks: handles
 // pending messages, shows the picture, keeps the pace.
 constexpr int32_t kServiceInterval = 1024;
