@@ -71,13 +71,12 @@ void SetKey(uint8_t* keys, UINT side, UINT generic, bool down) {
 
 }  // namespace
 
-void UpdateThreadKeyState(const MSG& msg) {
-  State& s = state();
+void UpdateThreadKeyState(const QueuedMessage& key) {
+  const MSG& msg = key.msg;
   bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-  bool extended = (msg.lParam >> 24) & 1;
-  UINT generic, side;
-  Classify(static_cast<UINT>(msg.wParam), extended, &generic, &side);
-  SetKey(s.threadKeys, side, generic, down);
+  UINT generic = static_cast<UINT>(msg.wParam) & 0xFF;
+  UINT side = key.sideKey ? key.sideKey : generic;
+  SetKey(state().threadKeys, side, generic, down);
 }
 
 }  // namespace kamvo::platform::internal
@@ -103,7 +102,8 @@ void DeliverKey(UINT virtualKey, UINT scanCode, bool down, bool extended) {
   if (!down || wasDown) flags |= 1u << 30;
   if (!down) flags |= 1u << 31;
   HWND target = s.focus ? s.focus : s.active;
-  PostInputMessage(target, message, generic, static_cast<LPARAM>(flags));
+  PostInputMessage(target, message, generic, static_cast<LPARAM>(flags),
+                   static_cast<uint8_t>(side));
 }
 
 void DeliverClose(HWND window) {

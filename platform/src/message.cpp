@@ -92,8 +92,9 @@ bool RetrieveMessage(MSG* out, HWND window, UINT first, UINT last, bool remove) 
       return InFilter(e.msg, window, first, last);
     });
     if (in == s.input.end()) return false;
-    MSG m = in->msg;
-    uint64_t serial = in->serial;
+    QueuedMessage taken = *in;
+    MSG m = taken.msg;
+    uint64_t serial = taken.serial;
     if (!IsKeyboardMessage(m.message)) {
       *out = m;
       if (remove) s.input.erase(in);
@@ -103,7 +104,7 @@ bool RetrieveMessage(MSG* out, HWND window, UINT first, UINT last, bool remove) 
       // Off the queue first, then the hooks: a hook that pumps messages
       // must not see this keystroke a second time.
       s.input.erase(in);
-      UpdateThreadKeyState(m);
+      UpdateThreadKeyState(taken);
       if (CallKeyboardHooks(HC_ACTION, m.wParam, m.lParam)) continue;
       *out = m;
       return true;
@@ -173,8 +174,10 @@ void DropMessagesFor(HWND window) {
                 s.input.end());
 }
 
-void PostInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+void PostInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                      uint8_t sideKey) {
   Enqueue(state().input, window, message, wParam, lParam);
+  state().input.back().sideKey = sideKey;
 }
 
 }  // namespace kamvo::platform::internal

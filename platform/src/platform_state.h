@@ -52,6 +52,9 @@ struct Hook {
 struct QueuedMessage {
   MSG msg;
   uint64_t serial;
+  // Key messages report VK_SHIFT, VK_CONTROL, VK_MENU; the key state also
+  // keeps which of the two keys it was.
+  uint8_t sideKey = 0;
 };
 
 struct State {
@@ -99,7 +102,7 @@ bool CallKeyboardHooks(int code, WPARAM virtualKey, LPARAM flags);
 
 // Thread key state follows the keyboard messages as they are taken from the
 // queue, so that a hook sees the Ctrl and Shift state of its own keystroke.
-void UpdateThreadKeyState(const MSG& msg);
+void UpdateThreadKeyState(const QueuedMessage& key);
 
 // Drops queued messages for a window that is going away.
 void DropMessagesFor(HWND window);
@@ -107,7 +110,8 @@ void DropMessagesFor(HWND window);
 bool IsKeyboardMessage(UINT message);
 
 // Queues a message from a driver behind the posted ones.
-void PostInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void PostInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                      uint8_t sideKey);
 
 // Resets of the parts that live outside State.
 void ResetClasses();
