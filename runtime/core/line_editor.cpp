@@ -11,6 +11,11 @@ static bool IsShiftJisTrail(unsigned char b) {
 }
 
 bool LineEditor::Feed(unsigned char key) {
+  if (refused_lead_) {
+    // The trail byte of a character the full line refused goes with it.
+    refused_lead_ = false;
+    if (IsShiftJisTrail(key)) return false;
+  }
   if (lead_ != 0) {
     unsigned char lead = lead_;
     lead_ = 0;
@@ -40,7 +45,10 @@ bool LineEditor::Feed(unsigned char key) {
   }
   if (key < 0x20 || key == 0x7F) return false;  // other control keys
   if (IsShiftJisLead(key)) {
-    if (text_.size() + 2 <= kMaxBytes) lead_ = key;
+    if (text_.size() + 2 <= kMaxBytes)
+      lead_ = key;
+    else
+      refused_lead_ = true;
     return false;
   }
   if (text_.size() + 1 <= kMaxBytes) {

@@ -31,6 +31,7 @@ class LineEditor {
   std::string text_;
   std::string lengths_;  // length in bytes of each character, in order
   unsigned char lead_ = 0;
+  bool refused_lead_ = false;
 };
 
 bool IsShiftJisLead(unsigned char b);
