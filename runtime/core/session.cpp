@@ -87,7 +87,9 @@ void PumpMessages(Session& s) {
   if (s.display_open) kamvo::platform::PumpDisplayEvents();
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
+    // A close that reached no window (the user closed it before the first
+    // picture named its owner) still ends the program.
+    if (msg.message == WM_QUIT || (msg.message == WM_CLOSE && msg.hwnd == nullptr)) {
       s.close_requested = true;
       break;
     }
