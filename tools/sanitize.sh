@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The robustness builds (docs/ROBUSTNESS.md):
+#   bash tools/sanitize.sh asan          whole test suite under ASan+UBSan (build-asan/)
+#   bash tools/sanitize.sh fuzz [RUNS]   libFuzzer targets with clang (build-fuzz/),
+#                                        each run for RUNS executions (default 10000000)
+#   bash tools/sanitize.sh fuzz-build    only build the fuzzers
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-asan}
+jobs=$(nproc)
+
+# Any finding fails the run; leaks count as findings.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+
+FUZZERS="fuzz_val fuzz_str_round_trip fuzz_shift_jis_print fuzz_symbol fuzz_line_editor fuzz_options"
+
+case "$mode" in
+  asan)
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKAMVO_SANITIZE=ON -DKAMVO_BENCH=OFF >/dev/null
+    ninja -C build-asan
+    ctest --test-dir build-asan --output-on-failure -j"$jobs"
+    ;;
+  fuzz|fuzz-build)
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAMVO_FUZZ=ON -DKAMVO_SANITIZE=ON \
+      -DKAMVO_BENCH=OFF -DBUILD_TESTING=ON \
+      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+    ninja -C build-fuzz $FUZZERS
+    [ "$mode" = fuzz-build ] && exit 0
+    runs=${2:-10000000}
+    mkdir -p build-fuzz/logs
+    for f in $FUZZERS; do
+      # A scratch corpus that grows during the run, seeded by the committed
+      # inputs; only inputs that showed a fixed fault are committed.
+      seeds=tests/fuzz/corpus/${f#fuzz_}
+      work=build-fuzz/corpus/${f#fuzz_}
+      mkdir -p "$work"
+      [ -d "$seeds" ] && cp -n "$seeds"/* "$work"/ 2>/dev/null || true
+      extra=""
+      [ "$f" = fuzz_str_round_trip ] && extra="-max_len=4"
+      ( build-fuzz/tests/fuzz/$f -runs="$runs" -print_final_stats=1 $extra \
+          "$work" >build-fuzz/logs/$f.log 2>&1; echo "$f exit $?" ) &
+    done
+    wait
+    for f in $FUZZERS; do
+      printf '%-24s %s\n' "$f" "$(grep -E 'stat::number_of_executed_units|Done' build-fuzz/logs/$f.log | tail -1)"
+    done
+    ;;
+  *)
+    echo "usage: $0 asan | fuzz [RUNS] | fuzz-build" >&2
+    exit 2
+    ;;
+esac
