@@ -130,4 +130,36 @@ TEST(RatioReduction, EveryResultIsTheReducedFractionWithTheSignOnTop) {
   }
 }
 
+struct RandomCase {
+  int time;  // --time, which fixes the random constant
+  double a;
+  const char* answer;
+  double c, d;
+  const char* text;
+};
+
+class RandomConstant : public ::testing::TestWithParam<RandomCase> {};
+
+TEST_P(RandomConstant, ReducesAsTheWorkedExamplesDo) {
+  const RandomCase& rc = GetParam();
+  const DrillRun run = RunDrill("--speed=max --time=" + std::to_string(rc.time) +
+                                    " \"--keys=1" + rc.answer + "\\r\"",
+                                {}, {86});
+  ASSERT_EQ(run.samples.size(), 1u);
+  Sample s = Parse(run.samples[0]);
+  EXPECT_EQ(s.a, rc.a);
+  EXPECT_EQ(s.c, rc.c);
+  EXPECT_EQ(s.d, rc.d);
+  EXPECT_EQ(s.text, rc.text);
+}
+
+// The times were found by trying the generator: 1 gives 36, 29 gives 42,
+// and 0 gives a drawn multiple of 0, which becomes 12.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RandomConstant,
+    ::testing::Values(RandomCase{1, 36, "-24", -3, 2, "-3/2"},
+                      RandomCase{29, 42, "35", 6, 5, " 6/5"},
+                      RandomCase{0, 12, "-999", -4, 333, "-4/333"},
+                      RandomCase{35, -36, "-24", 3, 2, " 3/2"}));
+
 }  // namespace
