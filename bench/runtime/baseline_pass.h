@@ -1,10 +1,16 @@
-// The floor a compiled delay pass is held against: what any loop that
-// stays responsive must at least do, a call that checks one flag.
+// The floors a compiled delay pass is held against. Not inlined (they live
+// in their own file): the calls are part of each floor.
 #pragma once
 
 namespace kamvo::bench {
 
-// Not inlined (it lives in its own file): the call is part of the floor.
+// The baseline: a call that checks one flag.
 void CheckFlag();
+
+// The drill's call sequence with nothing behind it: a statement check that
+// does nothing, and a working-value check that hands its value back.
+void DoNothing();
+double HandBack(double value);
+extern float g_cell;  // a variable cell, as KK is
 
 }  // namespace kamvo::bench

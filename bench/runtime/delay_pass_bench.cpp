@@ -1,6 +1,6 @@
 // The drill's counted delay (FOR KK = 1 TO 80000 : NEXT KK, lines 77 and
 // 96) exactly as it is compiled, against the floor: a single-precision
-// counter and a call that checks one flag on every pass. Both run whole
+// counter and a call that checks one flag on every pass. All run whole
 // 80000-pass delays; "per_pass" is the time of one pass.
 #include <benchmark/benchmark.h>
 
@@ -44,5 +44,22 @@ void BM_BaselinePass(benchmark::State& state) {
   state.counters["per_pass"] = PerPass();
 }
 BENCHMARK(BM_BaselinePass);
+
+// The drill's pass with the runtime's checks replaced by functions that do
+// nothing: what the call sequence itself costs, whatever the runtime does.
+void BM_CallSequenceFloor(benchmark::State& state) {
+  using kamvo::bench::g_cell;
+  using kamvo::bench::HandBack;
+  for (auto _ : state) {
+    g_cell = 1.0f;
+    do {
+      kamvo::bench::DoNothing();
+      g_cell = static_cast<float>(HandBack(g_cell + 1.0));
+      HandBack(g_cell);
+    } while (g_cell <= $Kf_80000);
+  }
+  state.counters["per_pass"] = PerPass();
+}
+BENCHMARK(BM_CallSequenceFloor);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // ratio of the drill's pass to the baseline's, taken from the same run
 // (the medians when repetitions were asked for).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -12,6 +13,9 @@ namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so saved output stays plain text.
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -36,7 +40,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::snprintf(line, sizeof line,
                   "\ndelay pass: drill %.3f ns, baseline %.3f ns, ratio %.2f (goal <= 1.25)\n",
                   drill->second * 1e9, base->second * 1e9, drill->second / base->second);
-    GetOutputStream() << line << std::flush;
+    GetOutputStream() << line;
+    auto floor = per_pass_.find("BM_CallSequenceFloor");
+    if (floor != per_pass_.end()) {
+      std::snprintf(line, sizeof line,
+                    "the same calls doing nothing: %.3f ns, ratio %.2f to the baseline\n",
+                    floor->second * 1e9, floor->second / base->second);
+      GetOutputStream() << line;
+    }
+    GetOutputStream().flush();
   }
 
  private:
