@@ -63,19 +63,25 @@ KamvoRun RunKamvo(const std::string& keys, std::vector<std::string> extra) {
     auto eq = line.find('=');
     if (eq != std::string::npos) run.summary[line.substr(0, eq)] = line.substr(eq + 1);
   }
-  int w = 0, h = 0, n = 0;
-  if (unsigned char* rgb = stbi_load((dir + "/shot.png").c_str(), &w, &h, &n, 3)) {
-    if (w == 640 && h == 400) {
-      run.picture.resize(640 * 400);
-      for (int i = 0; i < 640 * 400; ++i)
-        run.picture[i] = (uint32_t{rgb[3 * i]} << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
-    }
-    stbi_image_free(rgb);
-  }
+  run.picture = LoadPicture(dir + "/shot.png");
   std::string cleanup = "rm -rf '" + dir + "'";
   if (std::system(cleanup.c_str()) != 0) {
   }
   return run;
+}
+
+std::vector<uint32_t> LoadPicture(const std::string& path) {
+  std::vector<uint32_t> picture;
+  int w = 0, h = 0, n = 0;
+  if (unsigned char* rgb = stbi_load(path.c_str(), &w, &h, &n, 3)) {
+    if (w == 640 && h == 400) {
+      picture.resize(640 * 400);
+      for (int i = 0; i < 640 * 400; ++i)
+        picture[i] = (uint32_t{rgb[3 * i]} << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
+    }
+    stbi_image_free(rgb);
+  }
+  return picture;
 }
 
 std::vector<uint32_t> TraceLines(const KamvoRun& run) {

@@ -19,5 +19,8 @@ struct KamvoRun {
 // `keys` is passed as --keys=KEYS; `extra` are more arguments.
 KamvoRun RunKamvo(const std::string& keys, std::vector<std::string> extra = {});
 
+// A 640x400 PNG as 0xRRGGBB pixels (empty if unreadable).
+std::vector<uint32_t> LoadPicture(const std::string& path);
+
 // Lines of the trace with the runs unfolded ("12 x3" -> 12, 12, 12).
 std::vector<uint32_t> TraceLines(const KamvoRun& run);

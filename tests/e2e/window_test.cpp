@@ -1,0 +1,146 @@
+// The real program in a real window (on a virtual X server): keys typed on
+// the X keyboard lead through a whole question, and the window ends the
+// program cleanly. Skipped where there is no display.
+#include <gtest/gtest.h>  // before Xlib, whose macros clash with it
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "run_kamvo.h"
+
+extern char** environ;
+
+namespace {
+
+Window FindWindowNamed(Display* x, Window root, const char* name) {
+  Window parent, *children = nullptr;
+  unsigned n = 0;
+  Window found = 0;
+  if (!XQueryTree(x, root, &root, &parent, &children, &n)) return 0;
+  for (unsigned i = 0; i < n && !found; ++i) {
+    char* title = nullptr;
+    if (XFetchName(x, children[i], &title) && title) {
+      if (std::strcmp(title, name) == 0) found = children[i];
+      XFree(title);
+    }
+    if (!found) found = FindWindowNamed(x, children[i], name);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+void Type(Display* x, const std::vector<KeySym>& keys) {
+  for (KeySym sym : keys) {
+    KeyCode code = XKeysymToKeycode(x, sym);
+    XTestFakeKeyEvent(x, code, True, CurrentTime);
+    XTestFakeKeyEvent(x, code, False, CurrentTime);
+    XSync(x, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+bool WaitForExit(pid_t pid, int* status, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    if (waitpid(pid, status, WNOHANG) == pid) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+    x_ = XOpenDisplay(nullptr);
+    if (!x_) GTEST_SKIP() << "cannot open the display";
+    int a, b, c, d;
+    if (!XTestQueryExtension(x_, &a, &b, &c, &d)) GTEST_SKIP() << "no XTest";
+  }
+  void TearDown() override {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (x_) XCloseDisplay(x_);
+  }
+  Window Start(const std::string& shot) {
+    std::vector<std::string> args = {KAMVO_BINARY, "--video=window", "--mute", "--scale=1",
+                                     "--speed=max", "--screenshot=" + shot};
+    std::vector<char*> argv;
+    for (auto& s : args) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
+    Window w = 0;
+    for (int i = 0; i < 100 && !w; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      w = FindWindowNamed(x_, DefaultRootWindow(x_), "kamvo");
+    }
+    if (w) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      XSetInputFocus(x_, w, RevertToParent, CurrentTime);
+      XSync(x_, False);
+    }
+    return w;
+  }
+  Display* x_ = nullptr;
+  pid_t pid_ = -1;
+};
+
+TEST_F(RealWindow, KeysTypedIntoItLeadThroughAQuestionToTheSamePicture) {
+  const std::string shot = "/tmp/kamvo-window-" + std::to_string(getpid()) + ".png";
+  Window w = Start(shot);
+  ASSERT_NE(w, 0u) << "no window titled kamvo";
+  XWindowAttributes attributes;
+  XGetWindowAttributes(x_, w, &attributes);
+  EXPECT_EQ(attributes.width, 640);
+  EXPECT_EQ(attributes.height, 400);
+
+  Type(x_, {XK_2, XK_minus, XK_KP_3, XK_6, XK_Return, XK_space,
+            XK_9, XK_9, XK_KP_9, XK_9, XK_KP_Enter});
+  int status = 0;
+  ASSERT_TRUE(WaitForExit(pid_, &status, 20)) << "the program did not end";
+  pid_ = -1;
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  // The same keys, headless: the same picture, pixel for pixel.
+  KamvoRun headless = RunKamvo("2-36\\r 9999\\r");
+  EXPECT_EQ(headless.exit_code, 0);
+  EXPECT_EQ(LoadPicture(shot), headless.picture);
+  std::remove(shot.c_str());
+}
+
+TEST_F(RealWindow, ClosingItEndsTheProgramWithStatusZero) {
+  Window w = Start("/dev/null");
+  ASSERT_NE(w, 0u);
+  Atom protocols = XInternAtom(x_, "WM_PROTOCOLS", False);
+  Atom del = XInternAtom(x_, "WM_DELETE_WINDOW", False);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = protocols;
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(del);
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x_, w, False, NoEventMask, &e);
+  XSync(x_, False);
+  int status = 0;
+  ASSERT_TRUE(WaitForExit(pid_, &status, 10));
+  pid_ = -1;
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
