@@ -62,4 +62,20 @@ void BM_CallSequenceFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_CallSequenceFloor);
 
+// The same without the check of NEXT's sum, the one call that lies between
+// the load and the store of the cell: where the floor's cost comes from.
+void BM_CallSequenceWithoutSumCheck(benchmark::State& state) {
+  using kamvo::bench::g_cell;
+  for (auto _ : state) {
+    g_cell = 1.0f;
+    do {
+      kamvo::bench::DoNothing();
+      g_cell = static_cast<float>(g_cell + 1.0);
+      kamvo::bench::HandBack(g_cell);
+    } while (g_cell <= $Kf_80000);
+  }
+  state.counters["per_pass"] = PerPass();
+}
+BENCHMARK(BM_CallSequenceWithoutSumCheck);
+
 }  // namespace

@@ -41,11 +41,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
                   "\ndelay pass: drill %.3f ns, baseline %.3f ns, ratio %.2f (goal <= 1.25)\n",
                   drill->second * 1e9, base->second * 1e9, drill->second / base->second);
     GetOutputStream() << line;
-    auto floor = per_pass_.find("BM_CallSequenceFloor");
-    if (floor != per_pass_.end()) {
-      std::snprintf(line, sizeof line,
-                    "the same calls doing nothing: %.3f ns, ratio %.2f to the baseline\n",
-                    floor->second * 1e9, floor->second / base->second);
+    const std::pair<const char*, const char*> others[] = {
+        {"BM_CallSequenceFloor", "the same calls doing nothing"},
+        {"BM_CallSequenceWithoutSumCheck", "those without the check of the sum"}};
+    for (const auto& [name, what] : others) {
+      auto it = per_pass_.find(name);
+      if (it == per_pass_.end()) continue;
+      std::snprintf(line, sizeof line, "%s: %.3f ns, ratio %.2f to the baseline\n", what,
+                    it->second * 1e9, it->second / base->second);
       GetOutputStream() << line;
     }
     GetOutputStream().flush();
