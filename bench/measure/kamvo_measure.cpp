@@ -69,16 +69,15 @@ bool MeasurePacingOnce(int runs, bool busy) {
   } goals[] = {{"fall", falls, 2.2}, {"exit", exits, 2.1}};
   for (const Goal& g : goals) {
     Stats s = Summarise(g.values);
-    double worst = std::max(std::fabs(s.min - g.target), std::fabs(s.max - g.target)) / g.target;
-    bool ok = worst <= 0.02;
+    // The run farthest from the target, with its sign.
+    double low = s.min - g.target, high = s.max - g.target;
+    double worst = (std::fabs(high) > std::fabs(low) ? high : low) / g.target;
+    bool ok = std::fabs(worst) <= 0.02;
     met = met && ok;
     std::printf("pacing%s: %s over %d runs: mean %.4f s, min %.4f s, max %.4f s; "
                 "worst %+.2f%% off %.1f s (goal +-2%%): %s\n",
                 busy ? " (other cores busy)" : "", g.name, runs, s.mean, s.min, s.max,
-                100.0 * (std::fabs(s.max - g.target) > std::fabs(s.min - g.target)
-                             ? s.max - g.target
-                             : s.min - g.target) / g.target,
-                g.target, Verdict(ok));
+                100.0 * worst, g.target, Verdict(ok));
   }
   return met;
 }

@@ -13,7 +13,7 @@ namespace {
 
 using kamvo::screen::Screen;
 
-// The drill's screen: WINDOW (0, 0)-(639, 399), the box on it.
+// The drill's screen: WINDOW (0, 0)-(639, 399).
 Screen DrillScreen() {
   Screen s;
   s.window(0, 0, 639, 399);
