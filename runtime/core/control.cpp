@@ -62,7 +62,8 @@ void $PbCheckTrapMsg() {
     ServiceStatementChecks();
 }
 
-void $PbSetCurLineDbg(uint32_t line) {
+// The test aid's null write must fault also in the sanitizer build.
+__attribute__((no_sanitize("null"))) void $PbSetCurLineDbg(uint32_t line) {
   KAMVO_RECORD("$PbSetCurLineDbg", "%u", line);
   $Pvbasdata.wCurLine = static_cast<uint16_t>(line);
   if (__builtin_expect(line == g_fault_test_line, 0)) {

@@ -45,7 +45,7 @@ TEST(ProgramImage, BlocksFormOneContiguousRunInTheirOrder) {
     expected = static_cast<const unsigned char*>(b.at) + b.size;
   }
   EXPECT_EQ(static_cast<const void*>(expected), $PvImageRunEnd);
-  EXPECT_EQ(Word($PvSYM + 530), 0u);
+  EXPECT_EQ(Word(At(Addr($PvSYM) + 530)), 0u);  // past the declared table
 }
 
 TEST(ProgramImage, EveryAddressFieldFitsIn32Bits) {
@@ -73,7 +73,7 @@ TEST(ProgramImage, ArrayBlocksAndGlobalArrayListAreAsLoaded) {
   const unsigned char* dim = reinterpret_cast<const unsigned char*>(&Q$DIM);
   EXPECT_EQ(dim[0], 1);
   EXPECT_EQ(Word(dim + 1), 0u);
-  EXPECT_EQ($PvGARY, 0u);
+  EXPECT_EQ(Word(&$PvGARY), 0u);  // the packed run leaves it unaligned
   for (int i = 0; i < 10; ++i) EXPECT_EQ($IGBL[i], 0);  // only the end record
 }
 
@@ -208,7 +208,7 @@ TEST(ProgramImage, SymbolTableWalkVisitsTheTwentyFourVariables) {
   }
   EXPECT_EQ(position, size);
   EXPECT_EQ(n, 24u);
-  EXPECT_EQ($PvDbgGlobal, 0u);
+  EXPECT_EQ(Word(&$PvDbgGlobal), 0u);  // unaligned in the packed run
   EXPECT_EQ(static_cast<const void*>($PvSYM), reinterpret_cast<unsigned char*>(&$PvDbgGlobal) + 4);
 }
 
