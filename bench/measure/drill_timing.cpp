@@ -60,7 +60,7 @@ void Observe(const std::string& call) {
   // The recorder keeps every call of the other lines out of the observer:
   // only line announcements (and the few calls of the timed lines) reach it.
   auto* recorder = new kamvo::runtime::CallRecorder(s_lines);
-  kamvo::runtime::g_call_observer = &Observe;
+  kamvo::runtime::SetCallObserver(&Observe);
   $PbBMAIN();
   delete recorder;
   $PbExecuteOnTerminateProc(0);

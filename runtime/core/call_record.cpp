@@ -3,12 +3,23 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "basic/basdata.h"
 
 namespace kamvo::runtime {
 
 CallObserver g_call_observer = nullptr;
+double g_inline_check_limit = std::numeric_limits<double>::max();
+
+void RestartStatementCheckCountdown();
+
+void SetCallObserver(CallObserver observer) {
+  g_call_observer = observer;
+  g_inline_check_limit =
+      observer ? -1.0 : std::numeric_limits<double>::max();
+  RestartStatementCheckCountdown();
+}
 
 namespace {
 CallRecorder* s_active_recorder = nullptr;
@@ -50,11 +61,11 @@ CallRecorder::CallRecorder() : CallRecorder(std::set<uint32_t>{}) {}
 CallRecorder::CallRecorder(std::set<uint32_t> lines) : lines_(std::move(lines)) {
   s_active_recorder = this;
   s_check_pending = false;
-  g_call_observer = &CallRecorder::Observe;
+  SetCallObserver(&CallRecorder::Observe);
 }
 
 CallRecorder::~CallRecorder() {
-  g_call_observer = nullptr;
+  SetCallObserver(nullptr);
   s_active_recorder = nullptr;
 }
 

@@ -10,6 +10,7 @@
 using namespace kamvo::runtime;
 
 namespace kamvo::runtime {
+void StatementCheckSlowPath();
 int32_t g_checks_until_service = kServiceInterval;
 uint32_t g_fault_test_line = 0;
 }
@@ -42,6 +43,30 @@ void FinishTrace() {
   if (s.trace) std::fflush(s.trace);
 }
 void ResetGosubStack() { s_gosub_depth = 0; }
+
+namespace {
+int32_t s_recorded_checks = 0;
+}
+
+// While an observer records, every check comes here (the countdown stays
+// at its end) and the service still runs every kServiceInterval checks.
+void StatementCheckSlowPath() {
+  if (g_call_observer != nullptr) {
+    RecordCall("$PbCheckTrapMsg", "%s", "");
+    g_checks_until_service = 1;
+    if (++s_recorded_checks < kServiceInterval) return;
+    s_recorded_checks = 0;
+    ServiceStatementChecks();
+    g_checks_until_service = 1;
+    return;
+  }
+  ServiceStatementChecks();
+}
+
+void RestartStatementCheckCountdown() {
+  s_recorded_checks = 0;
+  g_checks_until_service = g_call_observer ? 1 : kServiceInterval;
+}
 }  // namespace kamvo::runtime
 
 extern "C" {
@@ -56,10 +81,12 @@ void $PbSetMcb(const BasMCB* mcb) {
   $Pvbasdata.pCurMcb = reinterpret_cast<uintptr_t>(mcb);
 }
 
+// The statement check's one test is its countdown. An interrupt, a
+// recording observer and the service all come through the countdown
+// reaching zero, so a check with nothing pending costs one decrement.
 void $PbCheckTrapMsg() {
-  KAMVO_RECORD("$PbCheckTrapMsg", "%s", "");
   if (__builtin_expect(--g_checks_until_service <= 0, 0))
-    ServiceStatementChecks();
+    StatementCheckSlowPath();
 }
 
 // The test aid's null write must fault also in the sanitizer build.

@@ -18,7 +18,7 @@ num::RandomNumbers s_random;
 
 extern "C" {
 
-double $PnErrSetCal(double value) {
+double $PnErrSetCalChecked(double value) {
   KAMVO_RECORD("$PnErrSetCal", "%s", "");
   // A result beyond the working value's range, or no number at all, is
   // what the floating-point unit flags as overflow or invalid.

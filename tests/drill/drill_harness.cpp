@@ -56,13 +56,13 @@ void Sample(uint32_t line) {
         return all;
       }());
   static std::FILE* calls = std::fopen((dir + "/calls.txt").c_str(), "w");
-  kamvo::runtime::g_call_observer = [](const std::string& call) {
+  kamvo::runtime::SetCallObserver([](const std::string& call) {
     std::fprintf(calls, "%s\n", call.c_str());
     if (call.rfind("$PbSetCurLineDbg(", 0) == 0) {
       uint32_t line = static_cast<uint32_t>(std::stoul(call.substr(17)));
       if (s_sample_lines.count(line)) Sample(line);
     }
-  };
+  });
   $PbBMAIN();
   delete recorder;
   std::fclose(calls);

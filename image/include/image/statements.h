@@ -56,8 +56,21 @@ inline void Store(Single& cell, double value) {
 }
 
 // NEXT: load, add the step, check, store, check.
-inline void Next(Single& cell, double step) {
-  Store(cell, Calc(cell + step));
+//
+// Cell and step are both single precision, so their sum on the working
+// value is always finite (at most twice the largest single), and rounding
+// it to single gives exactly the single-precision sum (double carries more
+// than twice the digits of single, so rounding twice is rounding once). The
+// check of the sum therefore never fails: it is made only where it can be
+// seen, for a recording observer. Adding in single precision keeps
+// the double round trip off the chain that links one delay pass to the
+// next, which would otherwise cost the drill's pauses half again their
+// length.
+inline void Next(Single& cell, float step) {
+  if (__builtin_expect(kamvo::runtime::g_call_observer != nullptr, 0))
+    $PnErrSetCal(V(cell) + step);
+  cell = cell + step;
+  $PnErrSetCal(cell);
 }
 
 // a \ b as 32-bit integers, the quotient cut toward zero; `a` and `b`

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "basic/basdata.h"
+#include "basic/call_observer.h"
 #include "basic/types.h"
 #include "win/types.h"
 
@@ -66,7 +67,20 @@ double $PaRnd(double value);
 double $PnFInt(double value);
 double $PnFSgn(double value);
 int32_t $PfTIME();
-double $PnErrSetCal(double value);  // Overflow unless finite
+// The check after every arithmetic step and every store: Overflow unless
+// the value is finite. Its common case is inline. A call here would sit
+// between the load and the store of a loop counter, on the chain that links
+// one delay pass to the next, and would cost the drill's pauses half again
+// their length; a finite value with nobody recording needs no call.
+double $PnErrSetCalChecked(double value);  // records the call, raises
+inline __attribute__((always_inline)) double $PnErrSetCal(double value) {
+  // One comparison covers infinity, no number (NaN compares false) and a
+  // recording observer (the limit is then below zero).
+  if (__builtin_expect(
+          !(__builtin_fabs(value) <= kamvo::runtime::g_inline_check_limit), 0))
+    return $PnErrSetCalChecked(value);
+  return value;
+}
 void $PbChk0Div(int32_t divisor);   // Division by zero unless non-zero
 int16_t $PbFstInt(double value);
 int32_t $PbFstLng(double value);

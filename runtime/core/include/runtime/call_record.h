@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace kamvo::runtime {
+#include "basic/call_observer.h"
 
-using CallObserver = void (*)(const std::string& call);
-extern CallObserver g_call_observer;
+namespace kamvo::runtime {
 
 // Formats "name(arg,arg,...)" and hands it to the observer.
 void RecordCall(const char* name, const char* format, ...)
