@@ -15,7 +15,7 @@ using Calls = std::vector<std::string>;
 // One question with a = 24 (menu key 2) and x = -36, then 9999.
 const DrillRun& QuestionRun() {
   static const DrillRun run =
-      RunDrill("--speed=max \"--keys=2-36\\r 9999\\r\"", {49, 56, 71, 73, 85, 141});
+      RunDrill("--speed=max \"--keys=2-36\\r 9999\\r\"", {49, 56, 57, 71, 73, 85, 141});
   return run;
 }
 
@@ -26,6 +26,12 @@ TEST(DrillCalls, Line56PrintsAPictureRowAtItsTextRow) {
       "$PsPRINTs(0)", "$PbFstLng(1)", "$PbAryVarAdr(0x110,12,1)",
       "$PbFldVar5(cell)", "$PsPRINT5(0)", "$PsPRINTend()"};
   EXPECT_EQ(CallsOfLine(QuestionRun().calls, 56), expected);
+}
+
+TEST(DrillCalls, Line57NextChecksTheSumAndTheStore) {
+  const Calls expected = {"$PbCheckTrapMsg()", "$PbSetCurLineDbg(57)",
+                          "$PnErrSetCal()", "$PnErrSetCal()"};
+  EXPECT_EQ(CallsOfLine(QuestionRun().calls, 57), expected);
 }
 
 TEST(DrillCalls, Line85ElseBuildsTheFractionAndAnnouncesItsLineAgain) {
