@@ -42,23 +42,42 @@ case "$mode" in
     ninja -C build-fuzz $FUZZERS
     [ "$mode" = fuzz-build ] && exit 0
     runs=${2:-10000000}
-    mkdir -p build-fuzz/logs
-    for f in $FUZZERS; do
+    run_fuzzer() {  # name, workers, extra options
+      local f=$1 workers=$2
+      shift 2
       # A scratch corpus that grows during the run, seeded by the committed
       # inputs; only inputs that showed a fixed fault are committed.
-      seeds=tests/fuzz/corpus/${f#fuzz_}
-      work=build-fuzz/corpus/${f#fuzz_}
-      mkdir -p "$work"
-      [ -d "$seeds" ] && cp -n "$seeds"/* "$work"/ 2>/dev/null || true
-      extra=""
-      [ "$f" = fuzz_str_round_trip ] && extra="-max_len=4"
-      ( build-fuzz/tests/fuzz/$f -runs="$runs" -print_final_stats=1 $extra \
-          "$work" >build-fuzz/logs/$f.log 2>&1; echo "$f exit $?" ) &
-    done
+      local seeds=$PWD/tests/fuzz/corpus/${f#fuzz_}
+      local work=$PWD/build-fuzz/corpus/${f#fuzz_} logs=$PWD/build-fuzz/logs/$f
+      rm -rf "$logs"
+      mkdir -p "$work" "$logs"
+      if [ -d "$seeds" ]; then cp "$seeds"/* "$work"/; fi
+      # The slower targets share their executions among parallel workers
+      # (libFuzzer -jobs); each worker writes fuzz-N.log.
+      (cd "$logs" && "$PWD/../../tests/fuzz/$f" -jobs="$workers" -workers="$workers" \
+          -runs=$((runs / workers)) -print_final_stats=1 "$@" "$work" >main.log 2>&1)
+    }
+    start=$SECONDS
+    run_fuzzer fuzz_val 1 &
+    run_fuzzer fuzz_str_round_trip 1 -max_len=4 &
+    run_fuzzer fuzz_options 1 &
+    run_fuzzer fuzz_symbol 2 &
+    run_fuzzer fuzz_shift_jis_print 8 -max_len=600 &
+    run_fuzzer fuzz_line_editor 8 -max_len=600 &
     wait
+    status=0
     for f in $FUZZERS; do
-      printf '%-24s %s\n' "$f" "$(grep -E 'stat::number_of_executed_units|Done' build-fuzz/logs/$f.log | tail -1)"
+      total=$(cat build-fuzz/logs/$f/fuzz-*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
+              awk '{n += $1} END {print n + 0}')
+      if grep -qE 'ERROR: |property failed' build-fuzz/logs/$f/fuzz-*.log; then
+        verdict=FAILED; status=1
+      else
+        verdict=clean
+      fi
+      printf '%-24s %12s executions  %s\n' "$f" "$total" "$verdict"
     done
+    echo "fuzz run: $((SECONDS - start)) s"
+    exit $status
     ;;
   *)
     echo "usage: $0 asan | fuzz [RUNS] | fuzz-build" >&2

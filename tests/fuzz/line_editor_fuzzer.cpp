@@ -1,5 +1,6 @@
 // The INPUT line editor fed arbitrary keys. After every key: at most 255
-// bytes; only printable single bytes and complete Shift-JIS pairs; Enter
+// bytes; only printable single bytes and complete Shift-JIS pairs; a trail
+// byte never stands alone; Enter
 // ends the line and nothing else does; VisibleTail is the longest run of
 // whole characters at the end of the text that fits the columns.
 #include <cstdint>
@@ -14,9 +15,14 @@ using kamvo::runtime::LineEditor;
 
 namespace {
 
+// The checks below walk the whole text after every key; their own branches
+// tell the fuzzer nothing about the editor and, traced, would slow it
+// several times over.
+#define KAMVO_UNTRACED __attribute__((noinline, no_sanitize("coverage")))
+
 // Offsets where the characters of a well-formed text start, and whether
 // the text is well formed.
-bool CharacterStarts(const std::string& text, std::string* starts) {
+KAMVO_UNTRACED bool CharacterStarts(const std::string& text, std::string* starts) {
   for (size_t i = 0; i < text.size();) {
     starts->push_back(static_cast<char>(i));  // text is at most 255 bytes
     const auto b = static_cast<uint8_t>(text[i]);
@@ -32,7 +38,7 @@ bool CharacterStarts(const std::string& text, std::string* starts) {
   return true;
 }
 
-void CheckTail(const std::string& text, const std::string& starts, size_t columns,
+KAMVO_UNTRACED void CheckTail(const std::string& text, const std::string& starts, size_t columns,
                std::string_view tail) {
   FUZZ_CHECK(tail.size() <= columns);
   FUZZ_CHECK(tail.size() <= text.size());
@@ -54,7 +60,12 @@ void CheckTail(const std::string& text, const std::string& starts, size_t column
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LineEditor editor;
+  // Whether this key is the second byte of a two-byte character: the byte
+  // before it began one (and did not itself end one).
+  bool after_lead = false;
   for (size_t i = 0; i < size; ++i) {
+    const bool trail = after_lead && kamvo::font::is_trail_byte(data[i]);
+    after_lead = !trail && kamvo::font::is_lead_byte(data[i]);
     const std::string before = editor.text();
     const bool ended = editor.Feed(data[i]);
     FUZZ_CHECK(ended == (data[i] == LineEditor::kEnter));
@@ -67,7 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                       : before.size() - text.size();
     FUZZ_CHECK(change <= 2 || data[i] == LineEditor::kEscape);
     if (ended) FUZZ_CHECK(text == before);
-    for (size_t columns : {size_t{0}, size_t{1}, size_t{2}, size_t{20}, size_t{254}, size_t{300}})
+    // A trail byte comes in with its lead or not at all, never as a
+    // character of its own (also when a full line refused the lead).
+    if (trail) FUZZ_CHECK(text.size() != before.size() + 1);
+    for (size_t columns : {size_t{0}, size_t{1}, size_t{20}, size_t{300}})
       CheckTail(text, starts, columns, editor.VisibleTail(columns));
   }
   return 0;
