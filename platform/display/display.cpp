@@ -69,4 +69,9 @@ uint64_t BeepCount() { return State().beeps; }
 
 void SetWindowIconSource(WindowIconSource source) { State().icon = source; }
 
+bool ShowMessageDialog(const char* caption, const char* text) {
+  DisplayState& state = State();
+  return state.driver != nullptr && state.driver->ShowMessage(caption, text);
+}
+
 }  // namespace kamvo::platform

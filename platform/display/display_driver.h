@@ -18,6 +18,12 @@ class DisplayDriver {
   virtual bool Wait(int timeout_ms) = 0;
   // Only called when BEEP is not muted; counting is done by the caller.
   virtual void Beep() = 0;
+  // A dialog over the window, waiting for the user; false if none can be shown.
+  virtual bool ShowMessage(const char* caption, const char* text) {
+    (void)caption;
+    (void)text;
+    return false;
+  }
 };
 
 // The SDL2 window (sdl_window.cpp), or null with a reason for the user.

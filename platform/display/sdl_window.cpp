@@ -1,6 +1,7 @@
 // The desktop window: the picture scaled by whole multiples with sharp
 // pixels, the keyboard, the close button, F11 full screen, F12 saving the
 // picture, and BEEP. The only file that draws through SDL.
+#include <clocale>
 #include <SDL.h>
 
 #include <algorithm>
@@ -50,6 +51,17 @@ class SdlWindow final : public DisplayDriver {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
+  }
+
+  bool ShowMessage(const char* caption, const char* text) override {
+    // The dialog draws its UTF-8 text through the C library's locale: in
+    // the "C" locale Japanese would come out as stray Latin letters.
+    const char* previous = setlocale(LC_CTYPE, nullptr);
+    std::string saved = previous ? previous : "C";
+    if (!setlocale(LC_CTYPE, "C.UTF-8")) setlocale(LC_CTYPE, "");
+    bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_) == 0;
+    setlocale(LC_CTYPE, saved.c_str());
+    return shown;
   }
 
   void Present(HWND owner, const uint8_t* pixels, const uint32_t* palette,

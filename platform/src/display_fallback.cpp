@@ -15,4 +15,8 @@ __attribute__((weak)) bool WaitForDisplayEvents(int timeout_ms) {
   return false;
 }
 
+__attribute__((weak)) bool ShowMessageDialog(const char*, const char*) {
+  return false;
+}
+
 }  // namespace kamvo::platform

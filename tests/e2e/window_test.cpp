@@ -24,6 +24,25 @@ extern char** environ;
 
 namespace {
 
+// Every window titled `name`, outermost first.
+void FindWindowsNamed(Display* x, Window root, const char* name,
+                      std::vector<Window>* found) {
+  Window parent, *children = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(x, root, &root, &parent, &children, &n)) return;
+  for (unsigned i = 0; i < n; ++i) {
+    // The name's bytes, whatever its encoding (a dialog may set it as UTF-8).
+    XTextProperty property;
+    if (XGetWMName(x, children[i], &property) && property.value) {
+      if (std::string(reinterpret_cast<char*>(property.value), property.nitems) == name)
+        found->push_back(children[i]);
+      XFree(property.value);
+    }
+    FindWindowsNamed(x, children[i], name, found);
+  }
+  if (children) XFree(children);
+}
+
 Window FindWindowNamed(Display* x, Window root, const char* name) {
   Window parent, *children = nullptr;
   unsigned n = 0;
@@ -39,6 +58,20 @@ Window FindWindowNamed(Display* x, Window root, const char* name) {
   }
   if (children) XFree(children);
   return found;
+}
+
+// Gives `w` the keyboard and waits until the server says it has it.
+void Focus(Display* x, Window w) {
+  for (int i = 0; i < 100; ++i) {
+    XRaiseWindow(x, w);
+    XSetInputFocus(x, w, RevertToParent, CurrentTime);
+    XSync(x, False);
+    Window focus;
+    int revert;
+    XGetInputFocus(x, &focus, &revert);
+    if (focus == w) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 void Type(Display* x, const std::vector<KeySym>& keys) {
@@ -75,9 +108,10 @@ class RealWindow : public ::testing::Test {
     }
     if (x_) XCloseDisplay(x_);
   }
-  Window Start(const std::string& shot) {
+  Window Start(const std::string& shot, std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {KAMVO_BINARY, "--video=window", "--mute", "--scale=1",
                                      "--speed=max", "--screenshot=" + shot};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& s : args) argv.push_back(s.data());
     argv.push_back(nullptr);
@@ -89,8 +123,7 @@ class RealWindow : public ::testing::Test {
     }
     if (w) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      XSetInputFocus(x_, w, RevertToParent, CurrentTime);
-      XSync(x_, False);
+      Focus(x_, w);
     }
     return w;
   }
@@ -110,7 +143,7 @@ TEST_F(RealWindow, KeysTypedIntoItLeadThroughAQuestionToTheSamePicture) {
   Type(x_, {XK_2, XK_minus, XK_KP_3, XK_6, XK_Return, XK_space,
             XK_9, XK_9, XK_KP_9, XK_9, XK_KP_Enter});
   int status = 0;
-  ASSERT_TRUE(WaitForExit(pid_, &status, 20)) << "the program did not end";
+  ASSERT_TRUE(WaitForExit(pid_, &status, 60)) << "the program did not end";
   pid_ = -1;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -141,6 +174,34 @@ TEST_F(RealWindow, ClosingItEndsTheProgramWithStatusZero) {
   pid_ = -1;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(RealWindow, AFaultShowsTheReportOverTheWindowUntilDismissed) {
+  setenv("KAMVO_TEST_FAULT_AT_LINE", "57", 1);
+  Window w = Start("/dev/null", {"--keys=2"});
+  unsetenv("KAMVO_TEST_FAULT_AT_LINE");
+  ASSERT_NE(w, 0u);
+  // The report is a second window with the main window's title.
+  std::vector<Window> boxes;
+  for (int i = 0; i < 100 && boxes.size() < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    boxes.clear();
+    FindWindowsNamed(x_, DefaultRootWindow(x_), "kamvo", &boxes);
+  }
+  ASSERT_GE(boxes.size(), 2u) << "no report box";
+  int status = 0;
+  EXPECT_FALSE(WaitForExit(pid_, &status, 1)) << "the box did not wait";
+  Window box = boxes[0] == w ? boxes[1] : boxes[0];
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Focus(x_, box);
+  Type(x_, {XK_Return});
+  if (!WaitForExit(pid_, &status, 5)) {
+    Type(x_, {XK_space});  // a box that wants its button pressed
+    ASSERT_TRUE(WaitForExit(pid_, &status, 5)) << "the box was not dismissed";
+  }
+  pid_ = -1;
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ void PumpDisplayEvents();
 // arrive, so it sleeps a short slice and returns false.
 bool WaitForDisplayEvents(int timeout_ms);
 
+// Shows a message in a dialog over the window and waits until the user
+// dismisses it. False, showing nothing, where there is no window. Texts
+// are UTF-8.
+bool ShowMessageDialog(const char* caption, const char* text);
+
 // A short tone where there is sound output; counted either way.
 void PlayBeep();
 uint64_t BeepCount();
