@@ -67,7 +67,11 @@ void $PsINPUT(const BasInputList* list) {
   screen.print(kInputMark);
   const int column = screen.column();
   const int row = screen.row();
-  LineEditor editor;
+  // The program can end while it waits here (no more keys, a signal, the
+  // window closed): END drops this frame without unwinding it, so the
+  // editor and its text live outside it.
+  static LineEditor editor;
+  editor = LineEditor();
   size_t shown = 0;
   screen.show_cursor(true);
   PresentIfChanged();

@@ -192,7 +192,11 @@ TEST_P(Soak, EveryResultIsTheReducedFractionAndMemoryStaysFlat) {
     max_kb = std::max(max_kb, samples[i].resident_kb);
   }
   EXPECT_EQ(max_slots, samples[warm].slots) << "string slots grew";
+#ifndef __SANITIZE_ADDRESS__
+  // (AddressSanitizer holds freed memory back on purpose: there the
+  // resident size says nothing about the program.)
   EXPECT_LE(max_kb - samples[warm].resident_kb, 64) << "resident memory grew (kB)";
+#endif
   std::printf("%s: %zu questions; string slots %zu; resident %ld kB after %zu, %ld kB at most\n",
               shard.name, samples.size(), samples[warm].slots, samples[warm].resident_kb, warm,
               max_kb);
