@@ -137,7 +137,7 @@ ParsedOptions ParseOptions(std::string_view commandTail) {
       if (!no_value()) return fail("--mute takes no value");
       o.mute = true;
     } else {
-      return fail("unknown option '" + arg + "' (try --help)");
+      return fail("unknown option '" + arg + "'");  // start-up adds "(try --help)"
     }
   }
   if (o.keys && !o.keys_from_stdin()) {

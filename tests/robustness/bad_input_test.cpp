@@ -155,7 +155,10 @@ TEST(CommandLine, UnknownOptionsAndBadValuesExitTwoWithAMessage) {
     EXPECT_EQ(RunKamvoArgs(args, kLimitMs, &err, &out), 2);
     EXPECT_EQ(err.rfind("kamvo: ", 0), 0u) << err;
     EXPECT_GT(err.size(), 12u);
-    EXPECT_NE(err.find("--help"), std::string::npos) << err;
+    // One line, pointing once to --help.
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_EQ(err.size() - err.rfind(" (try --help)\n"), 14u) << err;
+    EXPECT_EQ(err.find("--help)"), err.rfind("--help)")) << err;
     EXPECT_EQ(out, "");
   }
 }
