@@ -5,8 +5,8 @@
 // the string space and the resident memory must stay flat once the first
 // questions are done.
 //
-// The ctest run gives every answer once (five shards, 2,000 questions);
-// KAMVO_SOAK_ROUNDS=5 gives each shard's answers five times (10,000
+// The ctest run gives every answer once (five shards, 2,048 questions in
+// all); KAMVO_SOAK_ROUNDS=5 gives each shard's answers five times (10,240
 // questions), as docs/ROBUSTNESS.md records.
 #include <gtest/gtest.h>
 
