@@ -132,11 +132,9 @@ BOOL $PbInitInst(HINSTANCE instance, int showCommand, void* status) {
   s.pacer = Pacer(s.options.checks_per_second);
 
   // Descriptors and array headers hold 32-bit addresses of texts.
-  StringSlot* probe = TakeStringSlot();
-  bool low = FitsIn32Bits(probe) && FitsIn32Bits(probe + kStringSlots) &&
-             FitsIn32Bits(reinterpret_cast<void*>($Pvbasdata.pMainMcb));
-  GiveBackStringSlot(probe);
-  if (!low) return fail(kIniErrAddressSpace);
+  if (!SpacesFitIn32Bits() ||
+      !FitsIn32Bits(reinterpret_cast<void*>($Pvbasdata.pMainMcb)))
+    return fail(kIniErrAddressSpace);
 
   if (!s.options.trace.empty()) {
     s.trace = std::fopen(s.options.trace.c_str(), "w");

@@ -43,6 +43,12 @@ StringSlot* SlotOf(uint32_t textAddress) {
 
 size_t StringSlotsInUse() { return s_never_used - s_free_count; }
 
+bool SpacesFitIn32Bits() {
+  auto end_of = [](const void* p) { return reinterpret_cast<uintptr_t>(p); };
+  return end_of(&s_slots[kStringSlots]) <= UINT32_MAX &&
+         end_of(&s_array_space[kArraySpaceBytes]) <= UINT32_MAX;
+}
+
 void* TakeArraySpace(size_t bytes) {
   bytes = (bytes + 15) & ~size_t{15};
   if (bytes > kArraySpaceBytes - s_array_used) return nullptr;

@@ -25,6 +25,10 @@ bool IsStringSlot(uint32_t textAddress);
 StringSlot* SlotOf(uint32_t textAddress);
 size_t StringSlotsInUse();
 
+// Whether the string and array spaces end below 4 GiB, as the 32-bit text
+// and data fields that point into them need.
+bool SpacesFitIn32Bits();
+
 // Address of a static or string-space object as the 32-bit field holds it.
 inline uint32_t Address32(const void* p) {
   return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p));
