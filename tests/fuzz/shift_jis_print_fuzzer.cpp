@@ -15,7 +15,9 @@ namespace {
 
 using kamvo::screen::Screen;
 
-void CheckDecoding(const std::string& text) {
+// The property walks: their branches tell the fuzzer nothing and, traced,
+// would slow it several times over.
+__attribute__((noinline, no_sanitize("coverage"))) void CheckDecoding(const std::string& text) {
   size_t pos = 0;
   while (pos < text.size()) {
     const kamvo::font::Decoded d = kamvo::font::decode(text, pos);
@@ -35,7 +37,7 @@ void CheckDecoding(const std::string& text) {
   FUZZ_CHECK(pos == text.size());
 }
 
-bool IsValidUtf8(const std::string& s) {
+__attribute__((noinline, no_sanitize("coverage"))) bool IsValidUtf8(const std::string& s) {
   for (size_t i = 0; i < s.size();) {
     const auto b = static_cast<uint8_t>(s[i]);
     const size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
