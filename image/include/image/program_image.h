@@ -12,18 +12,19 @@ extern "C" {
 // lie at any byte offset of the run.
 typedef float BasSingleU __attribute__((aligned(1)));
 typedef int16_t BasInt16U __attribute__((aligned(1)));
+typedef uint32_t BasWordU __attribute__((aligned(1)));
 
 extern unsigned char $PvVarArea[116];
 extern unsigned char $PvImageRun[];
 extern unsigned char $PvImageRunEnd[];
 extern BasArrayHeader Q$;
 extern BasDimRecord Q$DIM;
-extern uint32_t $PvGARY;
+extern BasWordU $PvGARY;
 extern unsigned char $IGBL[10];
 extern const unsigned char $PvBET[352];
 extern const unsigned char $PvCONST[58];
 extern const unsigned char $PvSTR[844];
-extern uint32_t $PvDbgGlobal;
+extern BasWordU $PvDbgGlobal;
 extern const unsigned char $PvSYM[530];
 extern const BasMCB $PvMCB;
 
