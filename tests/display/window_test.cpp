@@ -229,7 +229,7 @@ TEST(SdlWindowPicture, ShowsEveryPixelAsASharpSquareInsideBlackBars) {
   uint64_t generation = 1;
   for (const Case& c : cases) {
     SDL_SetWindowSize(window, c.window_w, c.window_h);
-    for (int i = 0; i < 50; ++i) {  // until the X server has resized it
+    for (int i = 0; i < 500; ++i) {  // until the X server has resized it
       WaitForDisplayEvents(10);
       int w, h;
       SDL_GetRendererOutputSize(SDL_GetRenderer(window), &w, &h);
