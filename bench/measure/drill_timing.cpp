@@ -1,4 +1,5 @@
 #include "drill_timing.h"
+#include "in_process_start.h"
 
 #include <sys/wait.h>
 #include <time.h>
@@ -40,22 +41,9 @@ void Observe(const std::string& call) {
   s_stamps.push_back({line, now});
 }
 
-// Starts the program as WinMain would, without its window services: the
-// runtime, then the main frame. Writes the stamps to `fd` after END.
+// Starts the runtime as WinMain would, then the main frame. Writes the stamps to `fd` after END.
 [[noreturn]] void ChildRun(const std::string& options, int fd) {
-  static std::string tail;
-  tail = options;
-  $Pvbasdata.lpCmdLine = reinterpret_cast<uintptr_t>(tail.c_str());
-  $Pvbasdata.pMainMcb = reinterpret_cast<uintptr_t>(&$PvMCB);
-  std::strcpy($Pvbasdata.szAppName, "kamvo");
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = $PbDefWndProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = "K4R7CLASS";
-  RegisterClassA(&wc);
-  unsigned char status[16];
-  if (!$PbInitInst(instance, 10, status)) _exit(100);
+  if (!StartRuntimeInThisProcess(options)) _exit(100);
   s_stamps.reserve(s_lines.size());
   // The recorder keeps every call of the other lines out of the observer:
   // only line announcements (and the few calls of the timed lines) reach it.

@@ -1,4 +1,5 @@
 #include "drill_harness.h"
+#include "in_process_start.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,19 +36,9 @@ void Sample(uint32_t line) {
 
 [[noreturn]] void ChildRun(const std::string& options,
                            std::set<uint32_t> callLines, const std::string& dir) {
-  static std::string tail;
-  tail = options + " --video=none --screen-dump=" + dir + "/screen.txt";
-  $Pvbasdata.lpCmdLine = reinterpret_cast<uintptr_t>(tail.c_str());
-  $Pvbasdata.pMainMcb = reinterpret_cast<uintptr_t>(&$PvMCB);
-  std::strcpy($Pvbasdata.szAppName, "kamvo");
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = $PbDefWndProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = "K4R7CLASS";
-  RegisterClassA(&wc);
-  unsigned char status[16];
-  if (!$PbInitInst(instance, 10, status)) _exit(100);
+  if (!StartRuntimeInThisProcess(options + " --video=none --screen-dump=" + dir +
+                                 "/screen.txt"))
+    _exit(100);
   s_samples = std::fopen((dir + "/samples.txt").c_str(), "w");
   auto* recorder = new kamvo::runtime::CallRecorder(
       [&] {
