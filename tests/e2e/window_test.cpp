@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,6 +109,7 @@ class RealWindow : public ::testing::Test {
     }
     if (x_) XCloseDisplay(x_);
   }
+  // Unpaced unless `extra` sets a --speed of its own.
   Window Start(const std::string& shot, std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {KAMVO_BINARY, "--video=window", "--mute", "--scale=1",
                                      "--speed=max", "--screenshot=" + shot};
@@ -155,11 +157,10 @@ TEST_F(RealWindow, KeysTypedIntoItLeadThroughAQuestionToTheSamePicture) {
   std::remove(shot.c_str());
 }
 
-TEST_F(RealWindow, ClosingItEndsTheProgramWithStatusZero) {
-  Window w = Start("/dev/null");
-  ASSERT_NE(w, 0u);
-  Atom protocols = XInternAtom(x_, "WM_PROTOCOLS", False);
-  Atom del = XInternAtom(x_, "WM_DELETE_WINDOW", False);
+// Asks the window manager's way: WM_DELETE_WINDOW, as a close button does.
+void Close(Display* x, Window w) {
+  Atom protocols = XInternAtom(x, "WM_PROTOCOLS", False);
+  Atom del = XInternAtom(x, "WM_DELETE_WINDOW", False);
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = w;
@@ -167,13 +168,37 @@ TEST_F(RealWindow, ClosingItEndsTheProgramWithStatusZero) {
   e.xclient.format = 32;
   e.xclient.data.l[0] = static_cast<long>(del);
   e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x_, w, False, NoEventMask, &e);
-  XSync(x_, False);
+  XSendEvent(x, w, False, NoEventMask, &e);
+  XSync(x, False);
+}
+
+TEST_F(RealWindow, ClosingItEndsTheProgramWithStatusZero) {
+  Window w = Start("/dev/null");
+  ASSERT_NE(w, 0u);
+  Close(x_, w);
   int status = 0;
   ASSERT_TRUE(WaitForExit(pid_, &status, 10));
   pid_ = -1;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(RealWindow, ClosingItDuringTheFallEndsTheProgramAtOnce) {
+  // At the default pace the fall takes about 2.2 s; close it half a second in.
+  const std::string summary = "/tmp/kamvo-close-" + std::to_string(getpid()) + ".txt";
+  Window w = Start("/dev/null", {"--speed=1190000", "--keys=26\\r", "--summary=" + summary});
+  ASSERT_NE(w, 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  Close(x_, w);
+  int status = 0;
+  ASSERT_TRUE(WaitForExit(pid_, &status, 2)) << "the close waited for the animation";
+  pid_ = -1;
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream in(summary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(text.find("exit_reason=window closed"), std::string::npos) << text;
+  std::remove(summary.c_str());
 }
 
 TEST_F(RealWindow, AFaultShowsTheReportOverTheWindowUntilDismissed) {
