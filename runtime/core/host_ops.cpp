@@ -17,10 +17,6 @@
 
 using namespace kamvo::runtime;
 
-namespace kamvo::runtime {
-void OpenInputSources(Session& s);
-}
-
 namespace {
 
 // Start-up error numbers, as the status record carries them.

@@ -17,7 +17,6 @@
 #include "win/message.h"
 
 namespace kamvo::runtime {
-void EndIfInterrupted();
 namespace {
 
 int64_t MonotonicUs() {
@@ -170,8 +169,6 @@ void EndIfNoKeyCanCome() {
 void WaitForKey() {
   while (!PollInput(100)) EndIfNoKeyCanCome();
 }
-
-void FinishTrace();
 
 void WriteExitFiles() {
   Session& s = CurrentSession();

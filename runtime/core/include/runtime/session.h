@@ -70,4 +70,14 @@ void PresentIfChanged();
 // Writes --screen-dump, --screenshot, --trace and --summary.
 void WriteExitFiles();
 
+// Puts --keys=TEXT into the keyboard buffer, or opens standard input for
+// --keys=-.
+void OpenInputSources(Session& s);
+
+// Ends the program cleanly when SIGINT or SIGTERM has come.
+void EndIfInterrupted();
+
+// Writes out the run of the trace still being counted.
+void FinishTrace();
+
 }  // namespace kamvo::runtime
