@@ -10,15 +10,6 @@
 
 extern "C" {
 
-#ifndef KAMVO_WIN_SECURITY_ATTRIBUTES
-#define KAMVO_WIN_SECURITY_ATTRIBUTES
-typedef struct _SECURITY_ATTRIBUTES {
-  DWORD nLength;
-  LPVOID lpSecurityDescriptor;
-  BOOL bInheritHandle;
-} SECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
-#endif
-
 #define INVALID_HANDLE_VALUE ((HANDLE)(intptr_t)-1)
 #define PAGE_READONLY 0x02
 #define PAGE_READWRITE 0x04

@@ -6,18 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "win/errors.h"
 #include "win/types.h"
 
 extern "C" {
-
-#ifndef KAMVO_WIN_SECURITY_ATTRIBUTES
-#define KAMVO_WIN_SECURITY_ATTRIBUTES
-typedef struct _SECURITY_ATTRIBUTES {
-  DWORD nLength;
-  LPVOID lpSecurityDescriptor;
-  BOOL bInheritHandle;
-} SECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
-#endif
 
 typedef DWORD REGSAM;
 typedef HKEY* PHKEY;
@@ -46,15 +38,6 @@ typedef BYTE* LPBYTE;
 #define REG_CREATED_NEW_KEY 1
 #define REG_OPENED_EXISTING_KEY 2
 
-// Spelled exactly as in win/system.h, so that both may be included.
-#define ERROR_SUCCESS 0
-#define ERROR_FILE_NOT_FOUND 2
-#define ERROR_ACCESS_DENIED 5
-#define ERROR_INVALID_HANDLE 6
-#define ERROR_INVALID_PARAMETER 87
-#define ERROR_MORE_DATA 234
-#define ERROR_BADDB 1009
-#define ERROR_CANTWRITE 1013
 
 LONG RegOpenKeyExA(HKEY root, LPCSTR subKey, DWORD options, REGSAM access,
                    PHKEY result);

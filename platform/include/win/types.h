@@ -49,6 +49,12 @@ typedef HANDLE__* HANDLE;
 typedef HGDIOBJ__* HGDIOBJ;
 typedef HANDLE HGLOBAL;
 
+typedef struct _SECURITY_ATTRIBUTES {
+  DWORD nLength;
+  LPVOID lpSecurityDescriptor;
+  BOOL bInheritHandle;
+} SECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
+
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef LRESULT (*HOOKPROC)(int, WPARAM, LPARAM);
 typedef intptr_t (*FARPROC)();
