@@ -91,24 +91,22 @@ ParsedOptions ParseOptions(std::string_view commandTail) {
       value = a.substr(eq + 1);
       has_value = true;
     }
-    auto need_value = [&]() { return has_value; };
-    auto no_value = [&]() { return !has_value; };
     if (name == "--help" || name == "-h") {
-      if (!no_value()) return fail("--help takes no value");
+      if (has_value) return fail("--help takes no value");
       o.help = true;
     } else if (name == "--version") {
-      if (!no_value()) return fail("--version takes no value");
+      if (has_value) return fail("--version takes no value");
       o.version = true;
     } else if (name == "--video") {
       if (value == "none") o.video = Options::Video::kNone;
       else if (value == "window") o.video = Options::Video::kWindow;
       else return fail("--video must be none or window, not '" + std::string(value) + "'");
     } else if (name == "--keys") {
-      if (!need_value()) return fail("--keys needs a value: --keys=TEXT or --keys=-");
+      if (!has_value) return fail("--keys needs a value: --keys=TEXT or --keys=-");
       o.keys = std::string(value);
     } else if (name == "--screen-dump" || name == "--screenshot" ||
                name == "--trace" || name == "--summary") {
-      if (!need_value() || value.empty())
+      if (!has_value || value.empty())
         return fail(std::string(name) + " needs a file name: " + std::string(name) + "=FILE");
       std::string& target = name == "--screen-dump" ? o.screen_dump
                             : name == "--screenshot" ? o.screenshot
@@ -126,7 +124,7 @@ ParsedOptions ParseOptions(std::string_view commandTail) {
       else if (has_value && ParseInt(value, 1, 1'000'000'000, &v)) o.checks_per_second = v;
       else return fail("--speed needs a number of statement checks per second (1 to 1000000000) or max");
     } else if (name == "--fullscreen") {
-      if (!no_value()) return fail("--fullscreen takes no value");
+      if (has_value) return fail("--fullscreen takes no value");
       o.fullscreen = true;
     } else if (name == "--scale") {
       long v;
@@ -134,7 +132,7 @@ ParsedOptions ParseOptions(std::string_view commandTail) {
         return fail("--scale needs a whole number from 1 to 16");
       o.scale = static_cast<int>(v);
     } else if (name == "--mute") {
-      if (!no_value()) return fail("--mute takes no value");
+      if (has_value) return fail("--mute takes no value");
       o.mute = true;
     } else {
       return fail("unknown option '" + arg + "'");  // start-up adds "(try --help)"

@@ -106,7 +106,6 @@ void $PsSYMBOL40(int32_t unit, int32_t a, float x, float y, int32_t sizeX,
 
 void $PsBEEP() {
   KAMVO_RECORD("$PsBEEP", "%s", "");
-  ++CurrentSession().beeps;
   kamvo::platform::PlayBeep();
 }
 

@@ -194,7 +194,7 @@ void WriteExitFiles() {
     if (std::FILE* f = std::fopen(s.options.summary.c_str(), "w")) {
       std::fprintf(f, "exit_reason=%s\nexit_code=%u\nbeeps=%llu\nlast_line=%u\n",
                    s.exit_reason, static_cast<unsigned>($Pvbasdata.wExitCode),
-                   static_cast<unsigned long long>(s.beeps),
+                   static_cast<unsigned long long>(kamvo::platform::BeepCount()),
                    static_cast<unsigned>($Pvbasdata.wCurLine));
       if (LastError() != BasError::kNone)
         std::fprintf(f, "error=%s\nerror_line=%u\n", ErrorText(LastError()),

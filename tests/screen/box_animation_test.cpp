@@ -27,9 +27,7 @@ constexpr int kBoxLeft = 80, kBoxRight = 544, kBoxTop = 112, kBoxBottom = 288;
 class Drill {
  public:
   Drill() {
-    s.console(0, 23);
-    s.window(0, 0, 639, 399);
-    s.color(7, 0, 7, 0);
+    test::SetUpAsTheDrill(s);
   }
   void print_box_row(int i) {  // LOCATE 10, I + 6 : PRINT Q$(I)
     s.locate(10, i + 6);

@@ -7,6 +7,14 @@
 
 namespace kamvo::screen::test {
 
+// The screen as the drill sets it up: CONSOLE 0, 23; WINDOW 0-639, 0-399;
+// COLOR 7, 0, 7, 0.
+inline void SetUpAsTheDrill(Screen& s) {
+  s.console(0, 23);
+  s.window(0, 0, 639, 399);
+  s.color(7, 0, 7, 0);
+}
+
 inline uint8_t pixel(const Screen& s, int x, int y) { return s.pixels()[y * Screen::kWidth + x]; }
 
 // The cell at (column, row) shows exactly the 16-dot glyph of code in fore on

@@ -17,9 +17,7 @@ using test::sjis;
 class SymbolScreen : public testing::Test {
  protected:
   void SetUp() override {
-    s.console(0, 23);
-    s.window(0, 0, 639, 399);
-    s.color(7, 0, 7, 0);
+    test::SetUpAsTheDrill(s);
     s.cls(0);
   }
   // What drawing text at picture (left, top) with the sizes must set: the

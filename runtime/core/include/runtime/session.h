@@ -34,7 +34,6 @@ struct Session {
   uint32_t trace_line = 0;
   uint64_t trace_count = 0;
 
-  uint64_t beeps = 0;
   const char* exit_reason = "end";
 };
 
